@@ -10,16 +10,6 @@ namespace {
 
 using Entries = std::vector<std::string>;
 
-// As many entries as fit under the size cap.
-std::string longM3u(int count)
-{
-    std::string body = "#EXTM3U\n";
-    for (int i = 1; i <= count; ++i) {
-        body += std::to_string(i) + "\n";
-    }
-    return body;
-}
-
 TEST(PlaylistTest, ReadsRealisticAndHostilePlaylists)
 {
     const std::string base = "http://radio.example/lists/station.pls?id=7";
@@ -30,6 +20,14 @@ TEST(PlaylistTest, ReadsRealisticAndHostilePlaylists)
         PlaylistFormat format;
         Entries entries;
     };
+    std::string many = "#EXTM3U\n";
+    Entries first;
+    for (std::size_t i = 1; i <= 10000; ++i) {
+        many += std::to_string(i) + "\n";
+        if (i <= playlistMaxEntries) {
+            first.push_back("http://radio.example/lists/" + std::to_string(i));
+        }
+    }
     const std::vector<Case> cases {
         {"pls with BOM, CRLF and numbering out of order",
             "\xEF\xBB\xBF[Playlist]\r\nNumberOfEntries=2\r\nFile2=http://b.example/2\r\nTitle1=One\r\n"
@@ -39,10 +37,11 @@ TEST(PlaylistTest, ReadsRealisticAndHostilePlaylists)
             PlaylistFormat::Pls, {"http://a.example/"}},
         {"extended m3u with relative entries",
             "#EXTM3U\n#EXTINF:-1,Station\nlive.mp3\n#EXTINF:-1,Backup\n../backup/live.aac\n/root.ogg\n"
-            "//cdn.example/x\n",
+            "//cdn.example/x\n?sid=2\nsub/.\n",
             "", PlaylistFormat::M3u,
             {"http://radio.example/lists/live.mp3", "http://radio.example/backup/live.aac",
-                "http://radio.example/root.ogg", "http://cdn.example/x"}},
+                "http://radio.example/root.ogg", "http://cdn.example/x", "http://radio.example/lists/station.pls?sid=2",
+                "http://radio.example/lists/sub/"}},
         {"bare address list", "\n  # comment\nhttps://a.example/live\nhttps://a.example/live\n", "",
             PlaylistFormat::M3u, {"https://a.example/live"}},
         {"HLS", "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:6\nchunk.ts\n", "", PlaylistFormat::Hls,
@@ -61,14 +60,7 @@ TEST(PlaylistTest, ReadsRealisticAndHostilePlaylists)
             "#EXTM3U\nfile:///etc/passwd\ndata:audio/mp3;base64,AAAA\nhttp://user:secret@a.example/\n"
             "javascript:alert(1)\nhttp://bad host/\nhttps://ok.example/\n",
             "", PlaylistFormat::M3u, {"https://ok.example/"}},
-        {"10,000 entries keep the first few", longM3u(10000), "", PlaylistFormat::M3u,
-            [] {
-                Entries first;
-                for (std::size_t i = 1; i <= playlistMaxEntries; ++i) {
-                    first.push_back("http://radio.example/lists/" + std::to_string(i));
-                }
-                return first;
-            }()},
+        {"10,000 entries keep the first few", many, "", PlaylistFormat::M3u, first},
         {"audio", std::string("ID3\x03\0\0\0", 7) + "binary", "audio/mpeg", PlaylistFormat::NotAPlaylist, {}},
         {"html error page", "<html><body>Not here</body></html>", "text/html", PlaylistFormat::NotAPlaylist, {}},
         {"endless body cut at the cap", std::string(playlistMaxBytes, 'x'), "", PlaylistFormat::NotAPlaylist, {}},
