@@ -29,6 +29,7 @@ TEST(StreamAddressTest, AcceptsWebAddressesInTheirEncodedFormAndRefusesTheRest)
         {"http://RADIO.KÖLN.DE:8000/", "http://radio.xn--kln-sna.de:8000/"},
         {"https://jü:pä@radio.example/?q=東京#ä", "https://j%C3%BC:p%C3%A4@radio.example/?q=%E6%9D%B1%E4%BA%AC#%C3%A4"},
         {"http://radio.example/\xf0\x9f\x8e\xb5", "http://radio.example/%F0%9F%8E%B5"},
+        {"http://radio.example/\xdf\xbf", "http://radio.example/%DF%BF"},
         // Refused: other schemes, text that does not parse, malformed or control characters.
         {"", std::nullopt},
         {"file:///etc/passwd", std::nullopt},
@@ -44,6 +45,7 @@ TEST(StreamAddressTest, AcceptsWebAddressesInTheirEncodedFormAndRefusesTheRest)
         {"http://radio.example:70000/", std::nullopt},
         {"http://[::1/", std::nullopt},
         {"http://[::g]/", std::nullopt},
+        {"http://[::1]x/", std::nullopt},
         {"http://radio example/", std::nullopt},
         {"http://radio.example/a b", std::nullopt},
         {"http://radio.example/\n", std::nullopt},
