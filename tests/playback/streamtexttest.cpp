@@ -1,12 +1,56 @@
+// What a station sends as text: its stream address, its playlists and its song titles.
 #include "playback/playlist.h"
+#include "playback/streamaddress.h"
+#include "playback/streamtitle.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace Vello {
 namespace {
+
+TEST(StreamAddressTest, AcceptsWebAddressesInTheirEncodedFormAndRefusesTheRest)
+{
+    struct Case {
+        std::string_view address;
+        std::optional<std::string> encoded;
+    };
+    std::vector<Case> cases {
+        // Non-ASCII text: the host in its ASCII form, everything else percent-encoded.
+        {"http://radio.köln.de/ström.mp3", "http://radio.xn--kln-sna.de/str%C3%B6m.mp3"},
+        {"http://RADIO.KÖLN.DE:8000/", "http://radio.xn--kln-sna.de:8000/"},
+        {"https://jü:pä@radio.example/?q=東京#ä", "https://j%C3%BC:p%C3%A4@radio.example/?q=%E6%9D%B1%E4%BA%AC#%C3%A4"},
+        {"http://radio.example/\xf0\x9f\x8e\xb5", "http://radio.example/%F0%9F%8E%B5"},
+        {"http://radio.example/\xdf\xbf", "http://radio.example/%DF%BF"},
+    };
+    for (const std::string_view same : {"http://radio.example/live", "HTTPS://RADIO.EXAMPLE",
+             "hTtP://radio.example:8000/stream.mp3?type=http&nocache=1#x", "http://user:secret@radio.example/",
+             "http://[::1]:8000/live", "https://radio.example/caf%C3%A9", "http://127.0.0.1:65535/"}) {
+        cases.push_back({same, std::string(same)});
+    }
+    // Other schemes, text that does not parse, malformed or control characters.
+    for (const std::string_view refused :
+        {"", "file:///etc/passwd", "File://localhost/etc/passwd", "ftp://radio.example/", "httpx://radio.example/",
+            "http:radio.example", "http:/radio.example", "http://", "http://:8000/", "http://radio.example:80a/",
+            "http://radio.example:123456/", "http://radio.example:70000/", "http://[::1/", "http://[::g]/",
+            "http://[::1]x/", "http://radio example/", "http://radio.example/a b", "http://radio.example/\n",
+            "http://radio.example/%zz", "http://radio.example/%4", "http://radio.example/{x}", "//radio.example/live",
+            "radio.example/live", "http://radio.example/caf\xc3", "http://radio.example/\xc0\xaf",
+            "http://radio.example/\xc2\x85", "http://radio.example/\xed\xa0\x80", "http://ra dio.köln.de/",
+            "http://köln\xe2\x80\x8d.de/", "http://k\xc3/", "file://köln.de/etc/passwd"}) {
+        cases.push_back({refused, std::nullopt});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(encodedStreamAddress(c.address), c.encoded);
+        EXPECT_EQ(isPlayableStreamAddress(c.address), c.encoded.has_value());
+    }
+}
 
 using Entries = std::vector<std::string>;
 
@@ -81,6 +125,28 @@ TEST(PlaylistTest, OnlyAddressesNamedLikePlaylistsAreDownloadedFirst)
              "-http://a.example/get?file=x.pls", "-http://a.example:8000/;"}) {
         // A leading '-' marks an address that is opened as it is.
         EXPECT_EQ(mightBePlaylistAddress(address.substr(address[0] == '-' ? 1 : 0)), address[0] != '-') << address;
+    }
+}
+
+TEST(StreamTitleTest, TitlesAreMadePlainAndShort)
+{
+    const std::vector<std::tuple<const char*, std::string, std::string>> cases {
+        {"UTF-8 kept", "  Sigur Rós – Hoppípolla  ", "Sigur Rós – Hoppípolla"},
+        {"Windows-1252", "Beyonc\xE9 \x96 D\xE9j\xE0 Vu \x80", "Beyoncé – Déjà Vu €"},
+        {"Windows-1252 read as Latin-1 on the way", "It\xC2\x92s", "It’s"},
+        {"control characters", "A\x01\x1B[31mB\tC\r\nD\x7F", "A[31mB C D"},
+        {"invisible marks and spaces", "abc\u202Ed\u200Bef", "abcdef"},
+        {"every length of UTF-8, and a wide space", "\u07FF\uFFE5\U0001F3B5\u2000!", "\u07FF\uFFE5\U0001F3B5 !"},
+        {"byte order mark", "\xEF\xBB\xBFSong", "Song"},
+        {"markup stays text", "<b>Live</b> &amp; <a href=x>", "<b>Live</b> &amp; <a href=x>"},
+        {"blank", " \t\x02 ", ""},
+        {"100 KB", std::string(100 * 1024, 'a'), std::string(streamTitleMaxCharacters, 'a') + "…"},
+        {"cut between characters", std::string(streamTitleMaxCharacters - 1, 'a') + "éé",
+            std::string(streamTitleMaxCharacters - 1, 'a') + "é…"},
+    };
+    for (const auto& [name, raw, shown] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(cleanStreamTitle(raw), shown);
     }
 }
 
