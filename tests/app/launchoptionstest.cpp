@@ -1,11 +1,14 @@
 #include "app/launchoptions.h"
+#include "app/preferencesdialog.h"
 
 #include "browserfakes.h"
 
 #include "catalog/stationsurl.h"
 
+#include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,7 @@ TEST(LaunchOptions, TheCommandLineOverridesThePreferencesWhichOverrideTheBuildWi
     const std::string byDefault = stationsURL.empty() ? "directory" : std::string(stationsURL);
     using Stored = std::map<std::string, std::string>;
     const Stored address {{catalogSourceKey, "address"}, {catalogAddressKey, mirror.toStdString()}};
+    const QString pasted = mirror + u"?"_s + QString(100'000, u'x');
     // The arguments and the stored texts, whether they start the window, and what the address,
     // message or error says.
     struct Case {
@@ -50,6 +54,8 @@ TEST(LaunchOptions, TheCommandLineOverridesThePreferencesWhichOverrideTheBuildWi
         {{u"--catalog-url"_s, u"http://"_s}, {}, false, "--catalog-url"},
         {{u"--catalog-url"_s, u"https://exa mple.org/x"_s}, {}, false, "--catalog-url"},
         {{u"extra"_s}, {}, false, "extra"},
+        {{u"--catalog-url"_s, pasted}, {}, false, "--catalog-url takes an address of at most 4096 characters"},
+        {{}, {{catalogSourceKey, "address"}, {catalogAddressKey, pasted.toStdString()}}, true, byDefault},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString() + " " + testing::PrintToString(c.stored));
@@ -67,6 +73,28 @@ TEST(LaunchOptions, TheCommandLineOverridesThePreferencesWhichOverrideTheBuildWi
         }
         EXPECT_NE(says.find(c.says), std::string::npos) << says;
         EXPECT_TRUE(preferences.writes.empty()) << "a run's choice is never stored";
+    }
+}
+
+// The address field refuses a paste too long to be an address in words, where a line edit would
+// cut it short, and tells of a password the settings file would keep.
+TEST(LaunchOptions, TheAddressFieldRefusesOverlongPastesAndWarnsOfPasswords)
+{
+    const std::string kept = "https://mirror.example.org/stations_filtered.json";
+    const std::string secret = "https://reader:s3cret@mirror.example.org/stations_filtered.json";
+    const std::pair<QString, std::string> cases[] = {{u"https://example.org/?"_s + QString(100'000, u'x'), kept},
+        {QString::fromStdString(secret), secret}, {u"https://example.org/s.json"_s, "https://example.org/s.json"}};
+    for (const auto& [typed, stored] : cases) {
+        SCOPED_TRACE(stored);
+        MemoryPreferences preferences;
+        preferences.texts = {{catalogSourceKey, "address"}, {catalogAddressKey, kept}};
+        PreferencesDialog dialog(preferences);
+        auto* field = dialog.findChild<QLineEdit*>();
+        field->setText(typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_TRUE(preferences.texts[catalogAddressKey] == stored) << "another address was stored";
+        const bool warned = stored != "https://example.org/s.json";
+        EXPECT_EQ(field->accessibleDescription().isEmpty(), !warned) << field->accessibleDescription().toStdString();
     }
 }
 

@@ -50,8 +50,12 @@ TEST(StreamAddressTest, AcceptsWebAddressesInTheirEncodedFormAndRefusesTheRest)
         EXPECT_EQ(encodedStreamAddress(c.address), c.encoded);
         EXPECT_EQ(isPlayableStreamAddress(c.address), c.encoded.has_value());
     }
-    // A station's homepage opens under the same rule, trimmed first.
-    EXPECT_EQ(homepageAddress(" https://radio.example/a\n"), "https://radio.example/a");
+    // A station's homepage opens under the same rule, trimmed first, without credentials, which
+    // would go to the site or make a link look like another site's.
+    for (const auto homepage : {" https://radio.example/a\n", "https://user:secret@radio.example/a",
+             "https://trusted.example@radio.example/a", "https://@radio.example/a"}) {
+        EXPECT_EQ(homepageAddress(homepage), "https://radio.example/a") << homepage;
+    }
     for (const auto refused : {std::optional<std::string_view>("javascript:alert(1)"), {"   "}, {std::nullopt}}) {
         EXPECT_EQ(homepageAddress(refused), std::nullopt) << refused.value_or("<absent>");
     }
