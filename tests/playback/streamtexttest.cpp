@@ -27,6 +27,7 @@ TEST(StreamAddressTest, AcceptsWebAddressesInTheirEncodedFormAndRefusesTheRest)
         {"https://jü:pä@radio.example/?q=東京#ä", "https://j%C3%BC:p%C3%A4@radio.example/?q=%E6%9D%B1%E4%BA%AC#%C3%A4"},
         {"http://radio.example/\xf0\x9f\x8e\xb5", "http://radio.example/%F0%9F%8E%B5"},
         {"http://radio.example/\xdf\xbf", "http://radio.example/%DF%BF"},
+        {"http://radio.example/\xc2\xa9", "http://radio.example/%C2%A9"},
     };
     for (const std::string_view same : {"http://radio.example/live", "HTTPS://RADIO.EXAMPLE",
              "hTtP://radio.example:8000/stream.mp3?type=http&nocache=1#x", "http://user:secret@radio.example/",
@@ -39,10 +40,10 @@ TEST(StreamAddressTest, AcceptsWebAddressesInTheirEncodedFormAndRefusesTheRest)
             "http:radio.example", "http:/radio.example", "http://", "http://:8000/", "http://radio.example:80a/",
             "http://radio.example:123456/", "http://radio.example:70000/", "http://[::1/", "http://[::g]/",
             "http://[::1]x/", "http://radio example/", "http://radio.example/a b", "http://radio.example/\n",
-            "http://radio.example/%zz", "http://radio.example/%4", "http://radio.example/{x}", "//radio.example/live",
-            "radio.example/live", "http://radio.example/caf\xc3", "http://radio.example/\xc0\xaf",
-            "http://radio.example/\xc2\x85", "http://radio.example/\xed\xa0\x80", "http://ra dio.köln.de/",
-            "http://köln\xe2\x80\x8d.de/", "http://k\xc3/", "file://köln.de/etc/passwd"}) {
+            "http://radio.example/%zz", "http://radio.example/%4", "http://radio.example/%4g",
+            "http://radio.example/{x}", "//radio.example/live", "radio.example/live", "http://radio.example/caf\xc3",
+            "http://radio.example/\xc0\xaf", "http://radio.example/\xc2\x85", "http://radio.example/\xed\xa0\x80",
+            "http://ra dio.köln.de/", "http://köln\xe2\x80\x8d.de/", "http://k\xc3/", "file://köln.de/etc/passwd"}) {
         cases.push_back({refused, std::nullopt});
     }
     for (const Case& c : cases) {
